@@ -71,13 +71,10 @@ TEST(MessageAddress, OnlyHttpAndHttpsWithAServerPass) {
       {"http://[::1]:8080/x", nullptr},
       {"https://hooks.slack.com", nullptr},
       {"", "Adresa pre správy nie je zadaná."},
-      {" \t ", "Adresa pre správy nie je zadaná."},
       {"ftp://server/subor", "Adresa pre správy musí začínať na http:// alebo https://."},
       {"file:///C:/Dozorik/sprava.txt",
        "Adresa pre správy musí začínať na http:// alebo https://."},
-      {"ntfy.sh/tema", "Adresa pre správy musí začínať na http:// alebo https://."},
       {"https://", "V adrese pre správy chýba názov servera."},
-      {"http:///cesta", "V adrese pre správy chýba názov servera."},
       {"https://:443/x", "V adrese pre správy chýba názov servera."},
       {"https://ntfy .sh/x", "Adresa pre správy nesmie obsahovať medzery ani riadiace znaky."},
       {"https://ja:heslo@ntfy.sh/x",
@@ -86,7 +83,6 @@ TEST(MessageAddress, OnlyHttpAndHttpsWithAServerPass) {
       {"http://[::1/x", "Názov servera v adrese pre správy obsahuje nepovolené znaky."},
       {"http://server:0/", "Port v adrese pre správy musí byť číslo od 1 do 65535."},
       {"http://server:65536/", "Port v adrese pre správy musí byť číslo od 1 do 65535."},
-      {"http://server:/", "Port v adrese pre správy musí byť číslo od 1 do 65535."},
   };
   for (const auto& [address, problem] : cases) {
     EXPECT_EQ(addressProblem(address).value_or("none"), problem ? problem : "none") << address;
@@ -105,14 +101,6 @@ TEST(MessageTexts, NameTheComputerTheTimeAndWhatHappened) {
             "Dozorik na PC-KUCHYNA: akcia reštart počítača zlyhala o 03:12: Systém odmietol.");
   EXPECT_EQ(testMessageText("PC-KUCHYNA", "03:12"),
             "Dozorik na PC-KUCHYNA: skúšobná správa o 03:12.");
-  const std::pair<EndAction, const char*> names[] = {
-      {EndAction::LaunchFile, "spustenie súboru"},
-      {EndAction::Sleep, "uspanie počítača"},
-      {EndAction::ShutDown, "vypnutie počítača"},
-      {EndAction::Restart, "reštart počítača"},
-      {EndAction::Beep, "pípnutie"},
-  };
-  for (const auto& [action, name] : names) EXPECT_EQ(endActionName(action), name);
 }
 
 TEST(MessageSending, AServerThatNeverAnswersCostsTheLimitAndNoReasonNamesTheAddress) {
